@@ -7,20 +7,14 @@
 
 #include "usersupport/userdriver.h"
 
+#include "common/testsupport.h"
 #include "finance/datevsink.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Inhalt(const QString &datei)
-{
-    QFile file(datei);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void Buchung(TUserDriver &user, int lfdnr)
 {
@@ -45,8 +39,8 @@ TEST(DatevStapelAlsBenutzer, ASecondBatchKeepsTheFirstInItsFolder)
     user.Click(QStringLiteral("Aktualisieren"));
     DatevUebergeben(user, ordner.path());
 
-    const QByteArray erster = Inhalt(QDir(ordner.path()).filePath(Finance::kDatevDateiName));
-    const QByteArray zweiter = Inhalt(QDir(ordner.path()).filePath(QStringLiteral("DATEV-Stapel 2.txt")));
+    const QByteArray erster = ReadAll(QDir(ordner.path()).filePath(Finance::kDatevDateiName));
+    const QByteArray zweiter = ReadAll(QDir(ordner.path()).filePath(QStringLiteral("DATEV-Stapel 2.txt")));
     EXPECT_TRUE(erster.contains("Belegfeld1=AR93101") && !erster.contains("AR93102")) << erster.toStdString();
     EXPECT_TRUE(zweiter.contains("Belegfeld1=AR93102") && !zweiter.contains("AR93101")) << zweiter.toStdString();
 }

@@ -13,6 +13,7 @@
 
 #include "../printing/printtestsupport.h"
 #include "base/zdmsgboxrequest.h"
+#include "common/testsupport.h"
 #include "db/diagnosismail.h"
 #include "mainwindow/mainfrm.h"
 #include "options/einstellungenfrm.h"
@@ -34,12 +35,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Inhalt(const QString &datei)
-{
-    QFile file(datei);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Whether the field shows its whole text, none of it scrolled away.
 bool ZeigtGanz(QLineEdit *feld)
@@ -295,7 +290,7 @@ TEST_F(ErsteDrucke, ThePreviewsPrintSaysTooThatTheSenderIsMissing)
         User.TypeInto(QStringLiteral("Datei:"), datei);
         User.Click(QStringLiteral("OK"));
     });
-    EXPECT_TRUE(Inhalt(datei).startsWith("%PDF"));
+    EXPECT_TRUE(ReadAll(datei).startsWith("%PDF"));
 }
 
 // On an account without a documents folder the first PDF is proposed there,
@@ -318,7 +313,7 @@ TEST_F(ErsteDrucke, TheFirstPdfGoesIntoTheDocumentsFolderTheProgramMakes)
         User.Click(QStringLiteral("OK"));
     });
     EXPECT_TRUE(QFileInfo(User.DocumentsFolder()).isDir());
-    EXPECT_TRUE(Inhalt(vorschlag).startsWith("%PDF")) << vorschlag.toStdString();
+    EXPECT_TRUE(ReadAll(vorschlag).startsWith("%PDF")) << vorschlag.toStdString();
 }
 
 // A second PDF of the invoice meets the first: "Nein" keeps the first and
@@ -346,10 +341,10 @@ TEST_F(ErsteDrucke, APdfOfANameThatExistsIsReplacedOnlyAfterYes)
         // Enter on the question keeps the file: "Nein" is its default button.
         ASSERT_FALSE(User.Answers().Asked().isEmpty());
         EXPECT_TRUE(User.Answers().Asked().last().Flags & MB_DEFBUTTON2);
-        EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+        EXPECT_EQ(ReadAll(datei), "die erste Rechnung");
         User.Click(QStringLiteral("Abbrechen"));
     });
-    EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+    EXPECT_EQ(ReadAll(datei), "die erste Rechnung");
 
     User.WhenDialog<TLLPreviewWindow>([&](TLLPreviewWindow *) {
         User.Answers().AnswerFile(datei);
@@ -359,13 +354,13 @@ TEST_F(ErsteDrucke, APdfOfANameThatExistsIsReplacedOnlyAfterYes)
         User.Click(QStringLiteral("Schließen"));
     });
     User.Click(QStringLiteral("Vorschau"));
-    EXPECT_EQ(Inhalt(datei), "die erste Rechnung");
+    EXPECT_EQ(ReadAll(datei), "die erste Rechnung");
 
     AlsDatei([&](TLLOptionsDialog *) {
         User.Answers().Answer(mrYes, frage);
         User.Click(QStringLiteral("OK"));
     });
-    EXPECT_TRUE(Inhalt(datei).startsWith("%PDF"));
+    EXPECT_TRUE(ReadAll(datei).startsWith("%PDF"));
 }
 
 // The list of open items and the payments received, printed from the

@@ -5,12 +5,13 @@
 
 #include "datevuebergabe.h"
 
+#include "common/testsupport.h"
 #include "usersupport/userdriver.h"
 
-#include "common/testsupport.h"
 #include "finance/datevsink.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 // where the program says it lies.
 
 #include "optionenseite.h"
+#include "common/testsupport.h"
 #include "usersupport/userdriver.h"
 
 #include "../printing/printtestsupport.h"
 #include "base/zdmsgboxrequest.h"
-#include "common/testsupport.h"
 #include "db/diagnosismail.h"
 #include "mainwindow/mainfrm.h"
 #include "options/einstellungenfrm.h"

@@ -36,7 +36,7 @@ void TClientDataSet::InternalOpen(std::vector<TFieldDef> &defs)
     FPacket.Rows.clear();
     FPacket.Records.Reset();
     FFirstPacket = true;
-    provider.OpenSource(defs);
+    RunStoppable(FReadCancel, [&] { provider.OpenSource(defs); });
     FActive = &provider;
     // Rows the source holds as values come as values then: packed from them
     // they would be records of another layout among the source's.
@@ -121,7 +121,8 @@ void TClientDataSet::DoGetRecords(int count, int &recsOut, int, const QString &,
 {
     const size_t before = packet.Rows.size();
     const auto delivered = qScopeGuard([&] { recsOut = int(packet.Rows.size() - before); });
-    FActive->GetRecords(count, packet);
+    TDataSetProvider *provider = FActive;
+    RunStoppable(FReadCancel, [&] { provider->GetRecords(count, packet); });
 }
 
 void TClientDataSet::InternalClose()

@@ -10,6 +10,7 @@
 // object hooks of a table object and logs a failed packet fetch.
 
 #include "db/dataset.h"
+#include "db/querystop.h"
 #include "db/znobjecthooks.h"
 #include "db/datasetprovider.h"
 #include "db/packedrecordformat.h"
@@ -37,6 +38,9 @@ public:
     // The source's format its records were copied in; none when they were
     // packed from values.
     const TPackedRecordFormat *DirectFormat() const override { return FFormat.get(); }
+    // With a cancel, opening and each packet are reads the user can stop
+    // (querystop.h); none (the default) reads as any statement does.
+    void SetReadCancel(IQueryCancel *cancel) { FReadCancel = cancel; }
 
 protected:
     void InternalOpen(std::vector<TFieldDef> &defs) override;
@@ -61,6 +65,7 @@ private:
     QString FProviderName;
     TDataSetProvider *FProvider = nullptr; // given directly
     TDataSetProvider *FActive = nullptr;   // read through while open
+    IQueryCancel *FReadCancel = nullptr;
     QString FCommandText;
     TProviderPacket FPacket;
     bool FFirstPacket = true;

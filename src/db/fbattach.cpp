@@ -95,3 +95,21 @@ unsigned int FBAttachService(const QString &serviceName, const QByteArray &spb, 
             isc_service_detach(status, &service);
         });
 }
+
+void FBCancelOperation(unsigned int handle)
+{
+    if (handle == 0)
+        return;
+    ISC_STATUS_ARRAY status{};
+    fb_cancel_operation(status, &handle, fb_cancel_raise);
+}
+
+void FBClearCancel(unsigned int handle)
+{
+    if (handle == 0)
+        return;
+    // Switching the cancel off drops one that is pending.
+    ISC_STATUS_ARRAY status{};
+    fb_cancel_operation(status, &handle, fb_cancel_disable);
+    fb_cancel_operation(status, &handle, fb_cancel_enable);
+}

@@ -22,3 +22,10 @@ unsigned int FBCreateDatabase(const QString &connectionString, const QByteArray 
 void FBDetachDatabase(const QString &connectionString, unsigned int handle);
 // `serviceName` "server:service_mgr", or "service_mgr" for this process's engine.
 unsigned int FBAttachService(const QString &serviceName, const QByteArray &spb, const QString &failure);
+
+// What the connection runs now is cancelled: the statement ends with the
+// engine's "operation was cancelled" (from another thread than the one it
+// runs on; nothing when nothing runs or the handle is 0). FBClearCancel, once
+// it has ended, drops a cancel that came too late for it.
+void FBCancelOperation(unsigned int handle);
+void FBClearCancel(unsigned int handle);

@@ -106,10 +106,12 @@ EDatabaseError FBError(const intptr_t *status, const QString &context)
     QString explanation = FBFileProblemExplanation(problem);
     if (explanation.isEmpty())
         explanation = FBErrorExplanation(parsed.Codes, parsed.ConstraintName);
-    const QString message = FBErrorMessage(context, explanation, ServerText(status));
+    const QString serverText = ServerText(status);
+    const QString message = FBErrorMessage(context, explanation, serverText);
     const int sqlCode = int(isc_sqlcode(status));
     EDatabaseError error(message, parsed.Codes.value(0), sqlCode, parsed.Codes, parsed.ConstraintName);
     error.SetFileProblem(problem);
+    error.SetServerText(serverText);
     return error;
 }
 

@@ -42,7 +42,76 @@ const TExplanation kExplanations[] = {
     {isc_dsql_error, "Die SQL-Anweisung ist fehlerhaft."},
 };
 
+struct TRefusal {
+    qint64 Code;
+    // %1 to %3: the message's own arguments; %N: the name that follows it.
+    const char *Text;
+};
+
+const TRefusal kRefusals[] = {
+    {isc_dsql_field_err, "Die Spalte %N gibt es nicht."},
+    {isc_dsql_relation_err, "Die Tabelle %N gibt es nicht."},
+    {isc_dsql_procedure_err, "Die Prozedur %N gibt es nicht."},
+    {isc_dsql_function_err, "Die Funktion %N gibt es nicht."},
+    {isc_dsql_token_unk_err, "\"%N\" ist an dieser Stelle nicht erlaubt."},
+    {isc_command_end_err2, "Die Bedingung hört auf, bevor sie vollständig ist."},
+    {isc_dsql_ambiguous_field_name, "Der Spaltenname ist nicht eindeutig: Er passt zu %1 und zu %2."},
+    {isc_dsql_no_relation_alias, "Der Tabellenname %N ist hier nicht bekannt."},
+    {isc_convert_error, "Der Text \"%1\" lässt sich nicht in den Typ umwandeln, mit dem er verglichen wird."},
+    {isc_string_truncation, "Ein Text ist zu lang."},
+    {isc_numeric_out_of_range, "Eine Zahl ist zu groß."},
+    {isc_exception_integer_divide_by_zero, "Die Bedingung teilt durch null."},
+    {isc_sing_select_err, "Eine Unterabfrage liefert mehr als eine Zeile, wo nur eine stehen darf."},
+    {isc_dsql_agg_where_err, "Summen und andere Gruppenfunktionen sind in einer Bedingung nicht erlaubt."},
+    {isc_dsql_datatype_err, "Ein Datentyp ist unbekannt."},
+    {isc_no_priv, "Die Berechtigung fehlt, %3 zu lesen."},
+    {isc_cancelled, "Das Lesen wurde abgebrochen."},
+};
+
+QString RefusalSentence(const TRefusal &refusal, const TFbStatusEntry &entry, const QString &name)
+{
+    QString text = QString::fromUtf8(refusal.Text);
+    text.replace(QStringLiteral("%N"), name);
+    for (int i = 0; i < 3; ++i)
+        text.replace(u'%' + QString::number(i + 1), entry.Args.value(i));
+    return text;
+}
+
 } // namespace
+
+QString FBRefusalText(const EDatabaseError &error)
+{
+    // The layers join the engine's lines by " - " or by line breaks.
+    QString text = error.ServerText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" - ")).replace(u'\n', QStringLiteral(" - "));
+    const QList<TFbStatusEntry> entries = DecodeFirebirdMessageKeepingTexts(text);
+    QStringList sentences;
+    for (int i = 0; i < entries.size(); ++i) {
+        // The name a message is about follows it as a text of its own.
+        const QString name = i + 1 < entries.size() && entries[i + 1].Code == isc_random
+                                 ? entries[i + 1].Args.value(0).trimmed()
+                                 : QString();
+        for (const TRefusal &refusal : kRefusals) {
+            if (refusal.Code != entries[i].Code)
+                continue;
+            const QString sentence = RefusalSentence(refusal, entries[i], name);
+            if (!sentences.contains(sentence))
+                sentences << sentence;
+        }
+    }
+    if (!sentences.isEmpty())
+        return sentences.join(u' ');
+    QList<qint64> codes = error.GdsCodes();
+    for (const TFbStatusEntry &entry : entries)
+        codes << entry.Code;
+    // Not the engine's words: the program's own German message.
+    if (codes.isEmpty())
+        return error.Message();
+    const QString explanation = FBErrorExplanation(codes, error.ConstraintName());
+    if (!explanation.isEmpty())
+        return explanation;
+    return QStringLiteral("Die Datenbank hat die Anweisung abgelehnt (Fehler %1).").arg(codes.first());
+}
 
 QString FBErrorExplanation(const QList<qint64> &codes, const QString &constraintName)
 {

@@ -14,6 +14,14 @@
 // name filled in; empty when none of the codes has one.
 QString FBErrorExplanation(const QList<qint64> &codes, const QString &constraintName);
 
+// The engine's refusal of a statement a user wrote (a condition of his
+// filter) in German sentences, one per cause it names ("Die Spalte K.NAMEX
+// gibt es nicht."); the German explanation of the codes when it names no
+// cause we know, else a sentence with the error's number. Lines and columns
+// the engine names are left out: they count in the statement the program
+// built around the condition, not in what the user wrote.
+QString FBRefusalText(const EDatabaseError &error);
+
 // "<context>: <explanation>\n<server text>", without the explanation line
 // when there is none and without the server text when it is empty.
 QString FBErrorMessage(const QString &context, const QString &explanation, const QString &serverText);

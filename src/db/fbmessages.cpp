@@ -163,7 +163,9 @@ TSpanMatch BestMatch(const TMessageCatalog &catalog, const QStringList &fragment
 
 } // namespace
 
-QList<TFbStatusEntry> DecodeFirebirdMessage(const QString &text)
+namespace {
+
+QList<TFbStatusEntry> Decode(const QString &text, bool keepTexts)
 {
     QList<TFbStatusEntry> entries;
     if (text.isEmpty())
@@ -173,7 +175,11 @@ QList<TFbStatusEntry> DecodeFirebirdMessage(const QString &text)
     for (int i = 0; i < fragments.size();) {
         const TSpanMatch best = BestMatch(catalog, fragments, i);
         if (best.Pattern < 0) {
-            ++i; // an operating-system text or a message of another facility
+            // An operating-system text, a message of another facility, or
+            // the name the message before it is about.
+            if (keepTexts)
+                entries << TFbStatusEntry{isc_random, {fragments[i]}};
+            ++i;
             continue;
         }
         const TMessagePattern &pattern = catalog.Patterns[size_t(best.Pattern)];
@@ -189,6 +195,18 @@ QList<TFbStatusEntry> DecodeFirebirdMessage(const QString &text)
         i += best.Span;
     }
     return entries;
+}
+
+} // namespace
+
+QList<TFbStatusEntry> DecodeFirebirdMessage(const QString &text)
+{
+    return Decode(text, false);
+}
+
+QList<TFbStatusEntry> DecodeFirebirdMessageKeepingTexts(const QString &text)
+{
+    return Decode(text, true);
 }
 
 QString ConstraintNameOf(const QList<TFbStatusEntry> &entries)

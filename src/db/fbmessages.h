@@ -20,6 +20,10 @@ struct TFbStatusEntry {
 // The status entries whose messages the text holds, in order. Parts of the
 // text that match no message (operating-system texts) are skipped.
 QList<TFbStatusEntry> DecodeFirebirdMessage(const QString &text);
+// The same, with each part that matches no message kept as an entry of
+// isc_random with that text as its argument, as the status vector carries
+// the name of the column or table a message is about.
+QList<TFbStatusEntry> DecodeFirebirdMessageKeepingTexts(const QString &text);
 
 // The constraint or unique index named by a unique, foreign-key or check
 // violation among the entries; empty when there is none.

@@ -10,6 +10,7 @@
 #include "db/sqlvalues.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -307,4 +308,12 @@ int TSQLConnection::ColumnPrecision(const QString &relation, const QString &fiel
     }
     FPrecisions.insert(key, precision);
     return precision;
+}
+
+unsigned int TSQLConnection::EngineHandle() const
+{
+    if (!FDatabase.isValid() || !FDatabase.driver())
+        return 0;
+    // Qt's Firebird driver hands its isc_db_handle over as an unsigned integer.
+    return FDatabase.driver()->handle().toUInt();
 }

@@ -104,6 +104,9 @@ public:
 
     // Runs a statement as it stands (no parameters); the rows it affected.
     int ExecuteDirect(const QString &sql);
+    // The driver's handle of the attachment (fbattach.h cancels what it
+    // runs); 0 when not connected.
+    unsigned int EngineHandle() const;
 
     TTraceEvent OnTrace;
 

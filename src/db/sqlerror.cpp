@@ -27,5 +27,6 @@ EDatabaseError DatabaseErrorOf(const QSqlError &error, const QString &context)
     const int sqlCode = error.nativeErrorCode().toInt(&numeric);
     EDatabaseError result(message, codes.value(0), numeric ? sqlCode : 0, codes, constraint);
     result.SetFileProblem(problem);
+    result.SetServerText(text);
     return result;
 }

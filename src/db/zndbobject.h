@@ -303,6 +303,10 @@ public:
     void SetPage(qint64 page);
     void DisableFetchDynamic();
     void EnableFetchDynamic(int packetSize);
+    // The reads of a user's list (opening it, its packets, its count and
+    // keys) can be stopped by the user (querystop.h); off by default.
+    void SetStoppable(bool stoppable);
+    bool Stoppable() const { return FStoppable; }
     // How often the select was generated (for the diagnosis and its tests).
     int SelectGenerations() const { return FSelectGenerations; }
     // The statements of GetCount and GetLfdnrList, none before their first use.
@@ -541,6 +545,7 @@ private:
     TZNDBProvider *FProvider;
     TSQLGenerator *FGenerator;
     bool FThreadMode;
+    bool FStoppable = false;
     bool FUnidirectional;
     int FLogID;
     TObservable FObservable;

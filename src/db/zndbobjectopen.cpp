@@ -12,6 +12,7 @@
 #include "db/debugviewer.h"
 #include "db/prgdata.h"
 #include "db/vavoraror.h"
+#include "db/querystop.h"
 #include "db/rawcondition.h"
 #include "db/znreadonlyselect.h"
 
@@ -108,9 +109,13 @@ void TZNDBObject::OpenReadOnly()
     FClientDataSet->SetPacketRecords(-1);
     if (reader.UsesCopy())
         FDataSetProvider->SetDataSet(&reader.Dataset());
+    // The select runs on the reader's connection, which may be one of its own.
+    if (FStoppable)
+        FClientDataSet->SetReadCancel(&reader);
     const auto restore = qScopeGuard([&] {
         FClientDataSet->SetPacketRecords(packetRecords);
         FDataSetProvider->SetDataSet(&FZNDBQuery->Dataset());
+        FClientDataSet->SetReadCancel(FStoppable ? FProvider : nullptr);
     });
     FClientDataSet->Open();
 }
@@ -248,12 +253,22 @@ void TZNDBObject::SetDefaults()
 
 // ---- counting and key lists ---------------------------------------------------------------
 
+void TZNDBObject::SetStoppable(bool stoppable)
+{
+    FStoppable = stoppable;
+    if (FClientDataSet)
+        FClientDataSet->SetReadCancel(stoppable ? FProvider : nullptr);
+}
+
 void TZNDBObject::PrepareSideQuery(std::unique_ptr<TZNDBQuery> &query, const QString &sql,
                                    const QString &errorPrefix)
 {
     try {
         query->Set_Commandtext(sql);
-        query->Set_Prepared(true);
+        // Thousands of conditions keep the server busy before the first row.
+        RunStoppable(FStoppable ? FProvider : nullptr, [&query] { query->Set_Prepared(true); });
+    } catch (const EAbort &) {
+        throw;
     } catch (const std::exception &e) {
         RethrowWithContext(e, errorPrefix, sql);
     }
@@ -274,9 +289,9 @@ void TZNDBObject::OpenSideQuery(TZNDBQuery &query, const QString &errorPrefix,
     try {
         if (HasRawSQL()) {
             TZNReadOnlySelect reader(*FProvider, query, RawSQLConditions());
-            run(reader.Dataset());
+            RunStoppable(FStoppable ? &reader : nullptr, [&] { run(reader.Dataset()); });
         } else {
-            run(query.Dataset());
+            RunStoppable(FStoppable ? FProvider : nullptr, [&] { run(query.Dataset()); });
         }
     } catch (const EAbort &) {
         throw;
@@ -453,7 +468,9 @@ qint64 TZNDBObject::ExecOnFilteredKeys(const QString &keyField,
     const QString prefix = QStringLiteral("Fehler in ExecOnFilteredKeys aufgetreten:");
     PrepareSideQuery(query, statement(keys), prefix);
     try {
-        return query->ExecSQL();
+        qint64 rows = 0;
+        RunStoppable(FStoppable ? FProvider : nullptr, [&] { rows = query->ExecSQL(); });
+        return rows;
     } catch (const EAbort &) {
         throw;
     } catch (const std::exception &e) {

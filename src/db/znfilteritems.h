@@ -23,6 +23,14 @@
 #include <memory>
 #include <vector>
 
+// The most conditions a filter takes, typed or read (a stored filter, a
+// ".flt" file, a saved filter of the filter table): the server takes long
+// to prepare thousands of them, before any row, and longer to test every row
+// against them.
+inline constexpr int kFilterMaxConditions = 200;
+// The refusal of a filter of `count` conditions, in German.
+QString FilterTooManyConditionsText(int count);
+
 class TFilterItems {
 public:
     TFilterItems() = default;
@@ -66,7 +74,8 @@ public:
     // The text form: CR LF ended name=value lines; empty without conditions.
     QString Data() const;
     // Raises EFilterError (German, naming the faulty line) for a text that
-    // cannot be read; the filter then stays as it was. An empty text empties it.
+    // cannot be read or holds more than kFilterMaxConditions conditions;
+    // the filter then stays as it was. An empty text empties it.
     void SetData(const QString &text);
     // The text form as one line (the lines as a comma text), for a value of
     // name=value settings ("FilterItems" of the table objects), which must not

@@ -6,6 +6,7 @@
 #include "db/znfilteritems.h"
 
 #include "base/stringlist.h"
+#include "base/zdstr.h"
 #include "db/znfiltererror.h"
 #include "db/znfiltervalues.h"
 
@@ -249,6 +250,12 @@ void ReadItem(const TItemLines &lines, TFilterItem &item)
 
 } // namespace
 
+QString FilterTooManyConditionsText(int count)
+{
+    return QStringLiteral("Der Filter hat %1 Bedingungen; ein Filter nimmt höchstens %2 auf.")
+        .arg(FormatInt(count), FormatInt(kFilterMaxConditions));
+}
+
 QString TFilterItems::Data() const
 {
     if (FItems.empty())
@@ -289,6 +296,8 @@ void TFilterItems::SetData(const QString &text)
     }
     const TParsedText parsed = SplitLines(text);
     const int count = ReadCount(parsed);
+    if (count > kFilterMaxConditions)
+        throw EFilterError(FilterTooManyConditionsText(count));
     const bool active = ReadActive(parsed);
     if (!parsed.Items.empty() && parsed.Items.rbegin()->first >= count) {
         const TItemLines &surplus = parsed.Items.rbegin()->second;

@@ -220,6 +220,18 @@ bool TZNDBProvider::Get_InTransaction() const { return Active().Get_InTransactio
 bool TZNDBProvider::Get_Connected() const { return Active().Get_Connected(); }
 bool TZNDBProvider::ReadsProcedureResultsBySelect() const { return Active().ReadsProcedureResultsBySelect(); }
 
+void TZNDBProvider::CancelRunning()
+{
+    if (FActiveFactory)
+        FActiveFactory->CancelRunning();
+}
+
+void TZNDBProvider::ClearCancel()
+{
+    if (FActiveFactory)
+        FActiveFactory->ClearCancel();
+}
+
 QString TZNDBProvider::TransactionAttributes() const
 {
     return QStringLiteral("PID=\"%1\"").arg(FPID);

@@ -7,6 +7,7 @@
 
 #include "db/dataset.h"
 #include "db/params.h"
+#include "db/querystop.h"
 #include "db/transisolationlevel.h"
 
 #include <QDateTime>
@@ -112,6 +113,9 @@ public:
     virtual int ExecSQL(const QString &sql) = 0;
     // A copy on a connection of its own with the same login; the caller owns it.
     std::unique_ptr<TZNDBProviderFactory> Clone() const;
+    // The engine's cancel of what the connection runs (querystop.h).
+    virtual void CancelRunning() {}
+    virtual void ClearCancel() {}
 
     // One statement in a transaction of its own; after a lost connection the
     // factory reconnects and tries once more. Refused (EDatabaseError, nothing
@@ -148,7 +152,8 @@ private:
     std::vector<TZNDBProvider *> FProviders; // told when this factory goes away
 };
 
-class TZNDBProvider {
+// Cancels what its active factory's connection runs (querystop.h).
+class TZNDBProvider : public IQueryCancel {
 public:
     using TNotify = std::function<void(TZNDBProvider &)>;
     using TSQLExecNotify = std::function<void(TZNDBProvider &, QString &sql, bool &allowed)>;
@@ -195,6 +200,8 @@ public:
     // names and numbers the program itself supplies; values go in as parameters.
     std::unique_ptr<TZNDBQuery> GetZNDBQuery(const QString &format, const QVariantList &args, bool cached);
     std::unique_ptr<TZNDBStoredProc> GetZNDBStoredProc(const QString &name);
+    void CancelRunning() override;
+    void ClearCancel() override;
 
     TNotify OnStartTransaction, OnCommit, OnRollback;
     TSQLExecNotify OnSQLExec;

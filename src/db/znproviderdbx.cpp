@@ -1,6 +1,7 @@
 #include "db/znproviderdbx.h"
 
 #include "base/dberror.h"
+#include "db/fbattach.h"
 
 // ---- TZNDBDBXProviderFactory ----------------------------------------------------------
 
@@ -171,3 +172,13 @@ void TZNDBDBXStoredProc::Set_Commandtext(const QString &name) { FSQLDataSet->Set
 bool TZNDBDBXStoredProc::Get_Prepared() const { return FSQLDataSet->Prepared(); }
 void TZNDBDBXStoredProc::Set_Prepared(bool prepared) { FSQLDataSet->SetPrepared(prepared); }
 int TZNDBDBXStoredProc::ExecSQL() { return FSQLDataSet->ExecSQL(); }
+
+void TZNDBDBXProviderFactory::CancelRunning()
+{
+    FBCancelOperation(FSQLConnection ? FSQLConnection->EngineHandle() : 0u);
+}
+
+void TZNDBDBXProviderFactory::ClearCancel()
+{
+    FBClearCancel(FSQLConnection ? FSQLConnection->EngineHandle() : 0u);
+}

@@ -37,6 +37,8 @@ public:
     int ExecSQL(const QString &sql) override;
     std::unique_ptr<TZNDBQuery> GetZNDBQuery(const QString &sql, bool cached) override;
     std::unique_ptr<TZNDBStoredProc> GetZNDBStoredProc(const QString &name) override;
+    void CancelRunning() override;
+    void ClearCancel() override;
     // Qt's driver closes a statement before every run: an EXECUTE PROCEDURE,
     // which has no cursor, costs a server error each time, a select does not.
     bool ReadsProcedureResultsBySelect() const override { return true; }

@@ -1,5 +1,7 @@
 #include "db/znprovideribo.h"
 
+#include "db/fbattach.h"
+
 // ---- TZNDBIBOProviderFactory -------------------------------------------------------
 
 TZNDBIBOProviderFactory::TZNDBIBOProviderFactory() : TZNDBProviderFactory(QStringLiteral("IBObjects")) {}
@@ -151,4 +153,14 @@ int TZNDBIBOStoredProc::ExecSQL()
 {
     FStoredProc->ExecProc();
     return FStoredProc->RowsAffected();
+}
+
+void TZNDBIBOProviderFactory::CancelRunning()
+{
+    FBCancelOperation((FIBODatabase ? *FIBODatabase->Handle() : 0u));
+}
+
+void TZNDBIBOProviderFactory::ClearCancel()
+{
+    FBClearCancel((FIBODatabase ? *FIBODatabase->Handle() : 0u));
 }

@@ -37,6 +37,8 @@ public:
     int ExecSQL(const QString &sql) override;
     std::unique_ptr<TZNDBQuery> GetZNDBQuery(const QString &sql, bool cached) override;
     std::unique_ptr<TZNDBStoredProc> GetZNDBStoredProc(const QString &name) override;
+    void CancelRunning() override;
+    void ClearCancel() override;
 
 protected:
     std::unique_ptr<TZNDBProviderFactory> NewClone() const override;

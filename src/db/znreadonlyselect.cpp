@@ -1,6 +1,7 @@
 #include "db/znreadonlyselect.h"
 
 #include "db/dataset.h"
+#include "db/fbattach.h"
 #include "db/fbdatabase.h"
 #include "db/fbtransaction.h"
 #include "db/rawcondition.h"
@@ -93,6 +94,18 @@ void TZNReadOnlySelect::OpenOwnConnection(TZNDBProvider &provider, TZNDBQuery &q
 TZNReadOnlySelect::~TZNReadOnlySelect()
 {
     End();
+}
+
+void TZNReadOnlySelect::CancelRunning()
+{
+    if (FDatabase)
+        FBCancelOperation(*FDatabase->Handle());
+}
+
+void TZNReadOnlySelect::ClearCancel()
+{
+    if (FDatabase)
+        FBClearCancel(*FDatabase->Handle());
 }
 
 void TZNReadOnlySelect::End() noexcept

@@ -27,6 +27,7 @@
 //   // the destructor ends the transaction (and the own connection)
 
 #include "base/exceptions.h"
+#include "db/querystop.h"
 
 #include <QList>
 #include <QStringList>
@@ -45,14 +46,15 @@ TESSARO_EXCEPTION(EZNReadOnlySelect, EUserMessage)
 // for the statements on the system tables that the checks read.
 QList<QStringList> RowsAsText(TDataSet &dataset);
 
-class TZNReadOnlySelect {
+// It cancels what the connection of its select runs (querystop.h).
+class TZNReadOnlySelect : public IQueryCancel {
 public:
     // conditions: the conditions with SQL text a user wrote, each as he
     // wrote it (TZNDBObject::RawSQLConditions); they are checked each and
     // joined.
     TZNReadOnlySelect(TZNDBProvider &provider, TZNDBQuery &query, const QStringList &conditions);
     // Ends the read-only transaction; never raises.
-    ~TZNReadOnlySelect();
+    ~TZNReadOnlySelect() override;
     TZNReadOnlySelect(const TZNReadOnlySelect &) = delete;
     TZNReadOnlySelect &operator=(const TZNReadOnlySelect &) = delete;
 
@@ -60,6 +62,8 @@ public:
     // query's text and parameter values on the own connection.
     TDataSet &Dataset() const { return *FDataset; }
     bool UsesCopy() const { return bool(FCopy); }
+    void CancelRunning() override;
+    void ClearCancel() override;
 
     // The refusal's text.
     static QString RefusedMessage();

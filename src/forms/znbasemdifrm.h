@@ -218,6 +218,8 @@ public:
     // The list's rows and their count read again, on the page shown.
     void RefreshList();
     void OpenPage();
+    // OpenPage; a read the user stopped as ReadRowsUnlessStopped has it.
+    void OpenPageUnlessStopped();
     // Resets the active object's filter and hands it the free filter;
     // descendants set their own filter values around this.
     virtual void SetFilter();
@@ -310,6 +312,9 @@ private:
     quint8 FDialogMode = 0;
 
     // ---- life cycle ----
+    // The window this one waits for, greyed: its picker, or the dialog it
+    // opened; none.
+    TfrmZNBaseMDI *WaitedFor() const;
     void LoadWindowPlace();
     void SaveWindowPlace();
     void LoadGridLayout();
@@ -504,6 +509,15 @@ private:
     // ---- paging, filters (znbasemdipaging.cpp) --------------------------------------
     void ResetPaging();
     void ComputeLastPage();
+    // Counts, asks before many rows, opens the page and finds the cursor
+    // record (see OpenActiveZNDBObj); raises EQueryStopped when the user
+    // stopped a read.
+    void ReadRows(qint64 cursorLfdnr);
+    // ReadRows; a read the user stopped is read once more without the
+    // user's filter (switched off and stored so), or without a filter left
+    // the list stays empty.
+    void ReadRowsUnlessStopped(qint64 cursorLfdnr);
+    void ReadStopped(qint64 cursorLfdnr);
     void CountRecords();
     static QString FilterFailedMessage(const std::exception &e);
     bool ConfirmLargeResult(qint64 cursorLfdnr);
@@ -517,8 +531,14 @@ private:
     void RowLeft();
     // A new row joined them (its insert was saved).
     void RowJoined();
+    // The free filter switched off because its read failed or was stopped
+    // (not by the user), and stored so at once under the key it was read
+    // from: a read that hangs again must not come back with the next opening.
+    void SwitchOffFailedFilter();
     std::unique_ptr<TZNFilter> FZNFilter;
     QPointer<QAbstractButton> FFilterControl;
+    QString FZNFilterKey;
+    bool FZNFilterOffByFailure = false;
 };
 
 TfrmZNBaseMDI *GetMDIForm(const TFormClass &cls, TfrmZNBase *caller, quint8 mode, qint64 lfdnr, bool forceNew);

@@ -519,16 +519,28 @@ void TfrmZNBaseMDI::WritePendingValues()
         FDataSourceRows->UpdateRecord();
 }
 
+TfrmZNBaseMDI *TfrmZNBaseMDI::WaitedFor() const
+{
+    for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
+        if (auto *window = qobject_cast<TfrmZNBaseMDI *>(form.data());
+            window && window != this && window->isVisible()
+            && (window->FSelectionCaller == this || (window->FIsDialog && window->FCaller == this)))
+            return window;
+    return nullptr;
+}
+
 void TfrmZNBaseMDI::FormActivate()
 {
-    // A window waiting for a pick stays behind its picker.
+    // A window waiting for a pick or for its dialog stays behind it, greyed:
+    // whatever makes it the active window (a click on its frame, its task-bar
+    // button, the window manager handing the activation back to the
+    // workspace's last window), the window it waits for comes to the front
+    // again with the focus, so that what the user types goes there.
     if (!isEnabled())
-        for (const QPointer<TfrmZNBase> &form : OpenBaseForms())
-            if (auto *picker = qobject_cast<TfrmZNBaseMDI *>(form.data());
-                picker && picker->FSelectionCaller == this && picker->isVisible()) {
-                QTimer::singleShot(0, picker, [picker] { picker->BringToFront(); });
-                return;
-            }
+        if (TfrmZNBaseMDI *waitedFor = WaitedFor()) {
+            QTimer::singleShot(0, waitedFor, [waitedFor] { waitedFor->BringToFront(); });
+            return;
+        }
     if (FTaskButton)
         FTaskButton->SetDown(true);
 }

@@ -11,6 +11,8 @@
 #include "base/stringlist.h"
 #include "base/zdmsgbox.h"
 #include "base/zdstr.h"
+#include "db/fbexplanation.h"
+#include "db/querystop.h"
 #include "db/zndbobject.h"
 #include "db/znfiltererror.h"
 #include "forms/btpoolmod.h"
@@ -50,6 +52,14 @@ void PagingCloseStalePooledRows(const TFormularPoolObject &pool, const QString &
         pool.ZNDBObject->Close();
 }
 
+// Whether the conditions differ, switched on or off as they may be.
+bool PagingConditionsDiffer(TFilterItems first, TFilterItems second)
+{
+    first.SetActive(true);
+    second.SetActive(true);
+    return first.Data() != second.Data();
+}
+
 QString PagingSingleRecordText(bool exists)
 {
     return exists ? QStringLiteral("Einzeldatensatz") : QStringLiteral("-");
@@ -82,6 +92,23 @@ void TfrmZNBaseMDI::OpenActiveZNDBObj(bool applyFilter, qint64 cursorLfdnr, qint
     if (applyFilter)
         SetFilter();
     DoPost();
+    ReadRowsUnlessStopped(cursorLfdnr);
+}
+
+void TfrmZNBaseMDI::ReadRowsUnlessStopped(qint64 cursorLfdnr)
+{
+    try {
+        ReadRows(cursorLfdnr);
+    } catch (const EQueryStopped &) {
+        ReadStopped(cursorLfdnr);
+    }
+}
+
+void TfrmZNBaseMDI::ReadRows(qint64 cursorLfdnr)
+{
+    // What the user's list reads can be stopped: a filter may keep the
+    // server busy for ever.
+    ActiveZNDBObj->SetStoppable(true);
     if (OpenRememberedRecordAlone(cursorLfdnr))
         return;
     CountRecords();
@@ -119,20 +146,40 @@ void TfrmZNBaseMDI::CountRecords()
     };
     try {
         RecordCount = count();
+    } catch (const EQueryStopped &) {
+        throw;
     } catch (const std::exception &e) {
         if (!ZNFilterOn())
             throw;
         // A free filter the database refuses (a field that is gone, faulty
         // SQL) must not lock the user out of the list.
         MsgBox(this, FilterFailedMessage(e), MB_OK | MB_ICONWARNING);
-        DeactivateZNFilter();
-        ActiveZNDBObj->FilterItems().SetActive(false);
-        ActiveZNDBObj->MustGenQuery();
+        SwitchOffFailedFilter();
         RecordCount = count();
     }
 }
 
-// The German lead, then what the server said, or the check's German
+void TfrmZNBaseMDI::ReadStopped(qint64 cursorLfdnr)
+{
+    // The user's filter is what most likely kept the server busy: the list
+    // is read once more without it, and the filter stays off.
+    if (ZNFilterOn()) {
+        MsgBox(this,
+               QStringLiteral("Das Lesen der Liste wurde abgebrochen.\r\nDer Filter wird ausgeschaltet, und die "
+                              "Liste wird ohne ihn gelesen."),
+               MB_OK | MB_ICONINFORMATION);
+        SwitchOffFailedFilter();
+        ReadRowsUnlessStopped(cursorLfdnr);
+        return;
+    }
+    // Without a filter the list stays empty, as the user asked.
+    ResetPaging();
+    RecordCount = 0;
+    ActiveZNDBObj->OpenEmpty();
+    ShowPageText(QStringLiteral("-"));
+}
+
+// The German lead, then the engine's refusal in German (fbexplanation.h), or the check's German
 // refusal of the condition: neither the object nor the statement nor the
 // class of the error are the user's.
 QString TfrmZNBaseMDI::FilterFailedMessage(const std::exception &e)
@@ -141,7 +188,7 @@ QString TfrmZNBaseMDI::FilterFailedMessage(const std::exception &e)
     return QStringLiteral("Beim öffnen ist ein Fehler aufgetreten. Diese kann\r\ndurch einen fehlerhaften Filter "
                           "verursacht worden sein,\r\ndaher wird es noch einmal mit deaktivierten Filter\r\n"
                           "versucht.\r\nFehler: ")
-           + (database ? database->ServerText() : ExceptionText(e)).trimmed();
+           + (database ? FBRefusalText(*database) : ExceptionText(e)).trimmed();
 }
 
 bool TfrmZNBaseMDI::ConfirmLargeResult(qint64 cursorLfdnr)
@@ -171,6 +218,7 @@ void TfrmZNBaseMDI::OpenPage()
     // The object keeps its page: opened again (a click on a column title,
     // "Aktualisieren") it reads this page in its new order, not every row.
     TZNDBObject *object = ActiveZNDBObj;
+    object->SetStoppable(true);
     object->Set_FltStartRow(firstRow);
     object->Set_FltMaxRows(PageRows);
     // A page in the back half is read from the end: the server then skips
@@ -309,25 +357,25 @@ void TfrmZNBaseMDI::ShowPageText(const QString &text)
 void TfrmZNBaseMDI::ShowFirstPage()
 {
     Page = 0;
-    OpenPage();
+    OpenPageUnlessStopped();
 }
 
 void TfrmZNBaseMDI::ShowPriorPage()
 {
     Page = std::max<qint64>(Page - 1, 0);
-    OpenPage();
+    OpenPageUnlessStopped();
 }
 
 void TfrmZNBaseMDI::ShowNextPage()
 {
     Page = std::min(Page + 1, LastPage);
-    OpenPage();
+    OpenPageUnlessStopped();
 }
 
 void TfrmZNBaseMDI::ShowLastPage()
 {
     Page = LastPage;
-    OpenPage();
+    OpenPageUnlessStopped();
 }
 
 void TfrmZNBaseMDI::FltSuche()
@@ -351,7 +399,16 @@ void TfrmZNBaseMDI::FltOpenPage()
     PageRows = dialog->PageRows();
     Page = dialog->StartPage();
     ComputeLastPage();
-    OpenPage();
+    OpenPageUnlessStopped();
+}
+
+void TfrmZNBaseMDI::OpenPageUnlessStopped()
+{
+    try {
+        OpenPage();
+    } catch (const EQueryStopped &) {
+        ReadStopped(0);
+    }
 }
 
 // ---- filters ----------------------------------------------------------------------------
@@ -399,6 +456,7 @@ void TfrmZNBaseMDI::ReadZNFilter(const QString &key)
 {
     if (!FZNFilter)
         return;
+    FZNFilterKey = key;
     const QString stored = UserSetupBin().ReadStringDef(key, QString());
     if (FormularPoolObject)
         PagingCloseStalePooledRows(*FormularPoolObject, FormularPoolObject->ZNFilterText, stored);
@@ -458,6 +516,18 @@ void TfrmZNBaseMDI::SetupZNFilterTree(TZNFilterTree &tree)
     tree.LoadTree();
 }
 
+void TfrmZNBaseMDI::SwitchOffFailedFilter()
+{
+    DeactivateZNFilter();
+    FZNFilterOffByFailure = true;
+    if (!FZNFilterKey.isEmpty())
+        WriteZNFilter(FZNFilterKey);
+    if (ActiveZNDBObj) {
+        ActiveZNDBObj->FilterItems().SetActive(false);
+        ActiveZNDBObj->MustGenQuery();
+    }
+}
+
 void TfrmZNBaseMDI::DeactivateZNFilter()
 {
     if (!FZNFilter)
@@ -470,13 +540,24 @@ void TfrmZNBaseMDI::FltEdit()
 {
     if (!FZNFilter)
         return;
-    if (FZNFilter->Execute(false))
+    const TFilterItems before = FZNFilter->FilterItems();
+    if (FZNFilter->Execute(false)) {
+        // The user who changes a filter the program switched off after its
+        // refusal wants the new conditions read (and refused in words, if
+        // need be), not the list without them; "Filter aktiv" unticked by
+        // the user stays so.
+        TFilterItems &after = FZNFilter->FilterItems();
+        if (FZNFilterOffByFailure && !after.Active() && PagingConditionsDiffer(before, after))
+            after.SetActive(true);
+        FZNFilterOffByFailure = false;
         OpenActiveZNDBObj(true, 0, 0);
+    }
     UpdateFilterControl();
 }
 
 void TfrmZNBaseMDI::FltClear()
 {
+    FZNFilterOffByFailure = false;
     DeactivateZNFilter();
     OpenActiveZNDBObj(true, 0, 0);
 }

@@ -4,6 +4,7 @@
 #include "base/stringlist.h"
 #include "base/zdfiledialogs.h"
 #include "base/zdmsgbox.h"
+#include "base/zdstr.h"
 #include "controls/datumtasten.h"
 #include "controls/zdhelpcontext.h"
 #include "db/prgfolders.h"
@@ -670,6 +671,11 @@ bool TfrmZNFilter::eventFilter(QObject *watched, QEvent *event)
 void TfrmZNFilter::btnAddClick()
 {
     WriteCondition();
+    if (FItems->Count() >= kFilterMaxConditions) {
+        MsgBox(this, QStringLiteral("Ein Filter nimmt höchstens %1 Bedingungen auf.").arg(FormatInt(kFilterMaxConditions)),
+               MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     FCurrent = &FItems->Add();
     ShowAll();
 }

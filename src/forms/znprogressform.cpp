@@ -90,6 +90,12 @@ void TZNProgressForm::Set_Caption(const QString &text)
     FWindow->setWindowTitle(text);
 }
 
+void TZNProgressForm::SetText(const QString &text)
+{
+    FLabel->setText(text);
+    Layout();
+}
+
 TZNProgressForm *SharedProgressForm()
 {
     return SharedProgressSlot().get();

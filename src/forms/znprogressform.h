@@ -37,6 +37,8 @@ public:
     bool StepIt();
     void BringToFront();
     void Set_Caption(const QString &text);
+    // The line above the bar: how far the run came.
+    void SetText(const QString &text);
     bool Cancelled() const { return FCancelled; }
 
     QDialog *Window() const { return FWindow; }

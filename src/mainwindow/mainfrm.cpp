@@ -11,6 +11,7 @@
 #include "db/appterminate.h"
 #include "db/diagnosticsrunner.h"
 #include "db/prgdata.h"
+#include "db/querystop.h"
 #include "db/vavoraror.h"
 #include "forms/btmod.h"
 #include "forms/btpoolmod.h"
@@ -614,6 +615,9 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 void TfrmMain::TimerTick()
 {
+    // A read the user may stop holds the database: what the tick does waits.
+    if (QueryWaitShown())
+        return;
     // The timer runs once the company is open: the title window goes five
     // ticks later, but not under a question asked over it (a reminder of the
     // start has it as parent and would go with it).

@@ -16,6 +16,7 @@
 #include "forms/postingservicesinstall.h"
 #include "forms/vavorarorfrm.h"
 #include "forms/znbasefrm.h"
+#include "forms/querywaitfrm.h"
 #include "forms/znfilterfrm.h"
 #include "mainwindow/appexception.h"
 #include "mainwindow/ersterstartfrm.h"
@@ -155,6 +156,7 @@ TMainHooks ProgramHooks(TBTRemote &remote)
 TMainProgram::TMainProgram()
 {
     TfrmZNFilter::Install(); // the free filter's editor window
+    FPreviousQueryWait = TfrmQueryWait::Install();
     // Every window of the program shows the program's sign, not the toolkit's.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICON/TESSARO")));
     FPreviousPostingServices = InstallPostingServices();
@@ -185,6 +187,7 @@ TMainProgram::~TMainProgram()
     TBTRemote::RaiseApplication() = std::move(FPreviousRaise);
     SetApplicationExceptionHandler({});
     PostingServices() = std::move(FPreviousPostingServices);
+    SetQueryWaitPresenter(FPreviousQueryWait);
 }
 
 void TMainProgram::RunHandedOver(const QStringList &items)

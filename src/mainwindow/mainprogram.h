@@ -12,6 +12,7 @@
 //   return RunMainWindow(app);
 
 #include "base/zdshellapi.h"
+#include "db/querystop.h"
 #include "posting/postingservices.h"
 #include "shell/btremotemod.h"
 #include "shell/systemmessagehandler.h"
@@ -55,6 +56,7 @@ private:
     std::function<void()> FPreviousRaise;
     std::function<void()> FPreviousTerminate;
     TPostingServices FPreviousPostingServices;
+    IQueryWaitPresenter *FPreviousQueryWait = nullptr;
 };
 
 // The whole desktop run after the modules were registered: hands the

@@ -8,6 +8,7 @@
 #include "db/prgdata.h"
 #include "forms/moduleregistry.h"
 #include "forms/zeitraumbox.h"
+#include "forms/znprogressform.h"
 #include "forms/zngridmodel.h"
 #include "forms/znformrights.h"
 #include "schema/boundstatement.h"
@@ -20,6 +21,7 @@
 #include "shop/xmlbags.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -209,8 +211,12 @@ void TfrmAtrXMLImpAuftrag::CreateActions()
     actAlleMarkieren->setObjectName(QStringLiteral("actAlleMarkieren"));
     connect(actAlleMarkieren, &QAction::triggered, this, [this] { fraGrid->SelectAll(); });
     actAbrufen = action("actAbrufen", "Neue Aufträge ab&rufen", &TfrmAtrXMLImpAuftrag::NeueAuftraegeAbrufen);
+    // "Aktualisieren" (also what a fetch of new orders sends, form message
+    // 103) reads the list and its count again, not only its rows.
     for (auto [act, handler] : {std::pair{actTBDelete, &TfrmAtrXMLImpAuftrag::Loeschen},
-                                std::pair{actTBGoto, &TfrmAtrXMLImpAuftrag::EintragBearbeiten}}) {
+                                std::pair{actTBGoto, &TfrmAtrXMLImpAuftrag::EintragBearbeiten},
+                                std::pair{actTBRefresh, static_cast<void (TfrmAtrXMLImpAuftrag::*)()>(
+                                                            &TfrmAtrXMLImpAuftrag::RefreshRows)}}) {
         disconnect(act, &QAction::triggered, nullptr, nullptr);
         connect(act, &QAction::triggered, this, [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
     }
@@ -254,6 +260,9 @@ QWidget *TfrmAtrXMLImpAuftrag::CreateListe()
     connect(btnFilterLeeren, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { FilterLeeren(); }); });
     lblAnzahl = new QLabel(seite);
     lblAnzahl->setObjectName(QStringLiteral("lblAnzahl"));
+    // The count follows every reading of the list: a refresh after new
+    // orders were fetched (form message 103), "Aktualisieren", a delete.
+    PageLabel = lblAnzahl;
 
     fraGrid = TfraGridBase::GetGridFrame<TfraGridQG5ImpAuftrag>(seite, FImpAuftrag.get());
     fraGrid->setObjectName(QStringLiteral("fraGridImpAuftrag"));
@@ -396,7 +405,6 @@ void TfrmAtrXMLImpAuftrag::OpenMDIForm(qint64 lfdnr)
     TfrmZNBaseMDI::OpenMDIForm(lfdnr);
     const qint64 cursor = lfdnr != 0 ? lfdnr : UserSetup().ReadIntegerDef(kCursorKey, 0);
     OpenActiveZNDBObj(true, cursor, 0);
-    ZeigeAnzahl();
 }
 
 void TfrmAtrXMLImpAuftrag::Suche()
@@ -404,12 +412,6 @@ void TfrmAtrXMLImpAuftrag::Suche()
     if (!PostPendingEdit())
         return;
     OpenActiveZNDBObj(true, 0, 0);
-    ZeigeAnzahl();
-}
-
-void TfrmAtrXMLImpAuftrag::ZeigeAnzahl()
-{
-    lblAnzahl->setText(QStringLiteral("%1 Datensätze gefunden").arg(FormatInt(RecordCount)));
 }
 
 void TfrmAtrXMLImpAuftrag::FilterLeeren()
@@ -610,7 +612,7 @@ void TfrmAtrXMLImpAuftrag::ZeigeLog()
 
 void TfrmAtrXMLImpAuftrag::AuftraegeUebernehmen()
 {
-    if (!HatZeile() || !PostPendingEdit())
+    if (FBusy > 0 || !HatZeile() || !PostPendingEdit())
         return;
     ++FBusy;
     const auto ende = qScopeGuard([this] {
@@ -637,14 +639,50 @@ void TfrmAtrXMLImpAuftrag::AuftraegeUebernehmen()
                   .arg(gewaehlt.size());
     if (MsgBoxKeepingData(this, frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, mrNo) != mrYes)
         return;
-    if (gewaehlt.empty()) {
+    if (gewaehlt.empty())
         uebernahme.UebernehmeAuftrag();
-    } else {
-        FImpAuftrag->DisableControls();
-        const auto enable = qScopeGuard([this] { FImpAuftrag->EnableControls(); });
-        for (const qint64 lfdnr : gewaehlt)
-            if (FImpAuftrag->FindLfdnr(lfdnr))
-                uebernahme.UebernehmeAuftrag();
-    }
+    else
+        UebernehmeGewaehlte(uebernahme, gewaehlt);
     FLog.Add(uebernahme.Zusammenfassung());
+}
+
+// Hundreds of orders take minutes: the run shows how far it came and stops
+// between two orders on "Abbrechen"; what it took over stays and is counted.
+// The window takes no input meanwhile (its list is the run's).
+void TfrmAtrXMLImpAuftrag::UebernehmeGewaehlte(TImpAuftragUebernahme &uebernahme, const std::vector<qint64> &gewaehlt)
+{
+    FImpAuftrag->DisableControls();
+    setEnabled(false);
+    const auto enable = qScopeGuard([this] {
+        StopProgressForm();
+        setEnabled(true);
+        FImpAuftrag->EnableControls();
+    });
+    const int anzahl = int(gewaehlt.size());
+    TZNProgressForm *fortschritt = StartProgressForm(QStringLiteral("Aufträge übernehmen"), anzahl, 1);
+    if (fortschritt)
+        fortschritt->CancelButton()->SetCaption(QStringLiteral("&Abbrechen"));
+    int bearbeitet = 0;
+    for (const qint64 lfdnr : gewaehlt) {
+        if (fortschritt)
+            fortschritt->SetText(QStringLiteral("Auftrag %1 von %2").arg(FormatInt(bearbeitet + 1), FormatInt(anzahl)));
+        if (!StepProgressForm()) {
+            FLog.Add(QStringLiteral("Abgebrochen nach %1 von %2 Aufträgen").arg(FormatInt(bearbeitet), FormatInt(anzahl)));
+            return;
+        }
+        if (FImpAuftrag->FindLfdnr(lfdnr))
+            uebernahme.UebernehmeAuftrag();
+        ++bearbeitet;
+    }
+}
+
+void TfrmAtrXMLImpAuftrag::closeEvent(QCloseEvent *event)
+{
+    // The run works on the window's rows: it is stopped first.
+    if (FBusy > 0) {
+        event->ignore();
+        TopProgressForm();
+        return;
+    }
+    TfrmZNBaseMDI::closeEvent(event);
 }

@@ -39,6 +39,7 @@ class QPushButton;
 class QTabWidget;
 class TImpAuftragKunde;
 class TImpAuftragParser;
+class TImpAuftragUebernahme;
 class TZeitraumBox;
 
 class TfraGridQG5ImpAuftrag : public TfraGridQG5 {
@@ -116,14 +117,15 @@ protected:
     void WriteToFilterList(TStringList &list) const override;
     void ReadFromFilterList(const TStringList &list) override;
     void PrintData() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void UebernehmeGewaehlte(TImpAuftragUebernahme &uebernahme, const std::vector<qint64> &gewaehlt);
     void CreateActions();
     QWidget *CreateListe();
     QWidget *CreateKartei();
     QWidget *CreateAdresse(const char *prefix, const char *nrFeld, QPushButton *&zuordnen, int kind);
     QLineEdit *Feld(QWidget *parent, const QString &field);
-    void ZeigeAnzahl();
     void FillPositionen();
     void ClosePositionen();
     bool HatZeile() const;

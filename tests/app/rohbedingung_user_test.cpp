@@ -120,3 +120,64 @@ TEST(RohbedingungAlsBenutzer, AConditionInSQLFiltersWithinTheListAndReadsNothing
         EXPECT_EQ(RohNamen(user), f.Namen);
     }
 }
+
+// The user who met one refusal writes the next condition in the same
+// window without looking at "Filter aktiv": each one is refused in words,
+// and a condition that may run filters the list again.
+TEST(RohbedingungAlsBenutzer, EachRefusedConditionInTurnIsSaid)
+{
+    TUserDriver user;
+    ASSERT_TRUE(user.Started());
+    RohAdressen(user);
+    user.Exec(QStringLiteral("insert into ADRESSEN (LFDNR, ART, NR, NAME) values (9004, 'K', '     102', 'Abel')"));
+    user.SideBar(QStringLiteral("Kunden"));
+    user.Tab(QStringLiteral("Liste"));
+    const struct {
+        const char *Fall;
+        QString Bedingung;
+        QString Meldung; // empty: it runs
+        QStringList Namen;
+    } faelle[] = {
+        {"users", QStringLiteral("exists (select 1 from BENUTZER)"), QStringLiteral("\"BENUTZER\""),
+         {QStringLiteral("Abel"), QStringLiteral("Meier")}},
+        {"server's tables", QStringLiteral("exists (select 1 from RDB$RELATIONS)"), QStringLiteral("\"RDB$RELATIONS\""),
+         {QStringLiteral("Abel"), QStringLiteral("Meier")}},
+        {"monitoring", QStringLiteral("exists (select 1 from MON$ATTACHMENTS)"), QStringLiteral("\"MON$ATTACHMENTS\""),
+         {QStringLiteral("Abel"), QStringLiteral("Meier")}},
+        {"users of the server", QStringLiteral("exists (select 1 from SEC$USERS)"), QStringLiteral("\"SEC$USERS\""),
+         {QStringLiteral("Abel"), QStringLiteral("Meier")}},
+        {"one that may run", QStringLiteral("K.NAME = 'Abel'"), QString(), {QStringLiteral("Abel")}},
+    };
+    bool erste = true;
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Fall);
+        const qsizetype gefragt = user.Answers().Asked().size();
+        user.WhenDialog<TfrmZNFilter>([&](TfrmZNFilter *filter) {
+            if (erste) {
+                user.Click(QStringLiteral("SQL"));
+            } else {
+                // The condition written before, picked in the tree.
+                QTreeWidgetItem *bedingung = filter->tvFilter->topLevelItem(0);
+                ASSERT_NE(bedingung, nullptr);
+                QTest::mouseClick(filter->tvFilter->viewport(), Qt::LeftButton, {},
+                                  filter->tvFilter->visualItemRect(bedingung).center());
+                user.Wait();
+            }
+            QTest::mouseClick(filter->synedtSQL->viewport(), Qt::LeftButton);
+            user.Key(Qt::Key_A, Qt::ControlModifier);
+            user.Type(f.Bedingung);
+            if (!f.Meldung.isEmpty())
+                user.Answers().Answer(mrOk, f.Meldung);
+            user.Click(QStringLiteral("OK"));
+        });
+        user.Click(QStringLiteral("Filter"));
+        erste = false;
+        EXPECT_EQ(user.DialogsExpected(), 0);
+        ASSERT_EQ(user.Answers().Remaining(), 0);
+        EXPECT_EQ(user.Answers().Asked().size(), gefragt + (f.Meldung.isEmpty() ? 0 : 1));
+        if (!f.Meldung.isEmpty()) {
+            EXPECT_TRUE(user.Answers().Asked().last().Text.contains(f.Meldung));
+        }
+        EXPECT_EQ(RohNamen(user), f.Namen);
+    }
+}

@@ -10,6 +10,7 @@
 // document is refused.
 
 #include "usersupport/userdriver.h"
+#include "xmldateilauf.h"
 
 #include "base/zdmsgbox.h"
 #include "base/stringlist.h"
@@ -27,23 +28,7 @@
 
 namespace {
 
-// Orders of a shop whose prices include tax: head, customer, items.
-QString XmlDefinition()
-{
-    return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
-<ORDERS>
-  <Defines><DATEFORMAT>yyyy-mm-dd</DATEFORMAT><DATESEPARATOR>-</DATESEPARATOR><DECIMALSEPARATOR>.</DECIMALSEPARATOR>
-    <STEUERINKL>J</STEUERINKL><CONVERTVERSANDKOSTEN>-</CONVERTVERSANDKOSTEN></Defines>
-  <ORDER NewData="Auftrag">
-    <HEAD NewData="AuftragData"><ID>#AUFTRAGNR</ID><SHIP>#VERSANDKOSTEN</SHIP></HEAD>
-    <CUSTOMER NewData="KunAdresse" nr="#NR"><NAME>#NAME</NAME><CITY>#ORT</CITY></CUSTOMER>
-    <ITEM NewData="Atrpos"><SKU>#ARTIKELNR</SKU><QTY>#MENGE</QTY><PRICE>#EPREIS</PRICE><TAX>#STEUER</TAX></ITEM>
-  </ORDER>
-</ORDERS>
-)");
-}
-
-// One order of the definition above: its number, its customer and its items (article, quantity).
+// One order of XmlDefinition(): its number, its customer and its items (article, quantity).
 QString XmlBestellung(const QString &id, const QString &kunde, const QList<QPair<QString, int>> &posten)
 {
     QString order = QStringLiteral("<ORDER><HEAD><ID>%1</ID><SHIP>0</SHIP></HEAD><CUSTOMER nr=\"7%1\"><NAME>%2</NAME>"
@@ -54,34 +39,6 @@ QString XmlBestellung(const QString &id, const QString &kunde, const QList<QPair
                      .arg(artikel)
                      .arg(menge);
     return order + QStringLiteral("</ORDER>\n");
-}
-
-void XmlArtikel(TUserDriver &user)
-{
-    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, VK1, VK1BRUTTO, BESTANDFUEHREN, "
-                             "STEUERSATZ) values (gen_id(GEN_LFDNR, 1), 'K-100', 'Becher', 10, 11.9, 'N', ' 1')"));
-    user.Exec(QStringLiteral("insert into ARTIKEL (LFDNR, ARTIKELNR, BEZEICHNUNG, VK1, VK1BRUTTO, BESTANDFUEHREN, "
-                             "STEUERSATZ) values (gen_id(GEN_LFDNR, 1), 'K-200', 'Teller', 10, 11.9, 'N', ' 1')"));
-}
-
-// The folder run of the window "XML-Import" on the one file of the folder,
-// which stays where it is unless the run deletes it; the run's log as shown.
-QString XmlDateiLauf(TUserDriver &user, const QString &ordner, const QString &definition, const QString &offset,
-                     bool loeschen = false)
-{
-    user.Menu(QStringLiteral("Extras > Datenimport > Aufträge/Bestellungen (Datei)"));
-    auto *fenster = user.Active<TfrmAtrXMLImport>();
-    if (!fenster)
-        return QString();
-    user.TypeInto(QStringLiteral("XML-Verzeichnis"), ordner);
-    user.TypeInto(QStringLiteral("Definitionsdatei"), definition);
-    user.TypeInto(QStringLiteral("Addition auf Auftragnr."), offset);
-    user.Click(loeschen ? QStringLiteral("Importierte Dateien löschen")
-                        : QStringLiteral("Importierte Dateien am Ursprungsort lassen"));
-    user.ClickCell(0, QStringLiteral("Dateiname"));
-    user.Key(Qt::Key_Space);
-    user.Click(QStringLiteral("Weiter"));
-    return fenster->memLog->toPlainText();
 }
 
 // The article numbers of the positions "Importierte Aufträge" shows for the

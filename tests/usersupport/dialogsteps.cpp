@@ -1,6 +1,7 @@
 #include "usersupport/dialogsteps.h"
 
 #include "controls/zdmsgboxform.h"
+#include "forms/querywaitfrm.h"
 
 #include <QApplication>
 #include <exception>
@@ -29,6 +30,11 @@ void TDialogSteps::Tick()
     ScheduleTick();
     auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     if (!dialog || qobject_cast<TfrmMsgBox *>(dialog) || FStepsRunning.contains(dialog))
+        return;
+    // The wait for a read that takes long comes whenever the machine is
+    // slow: a test meets it only where it expects it.
+    const bool expectsWait = !FSteps.isEmpty() && FSteps.first().Class == QLatin1String("TfrmQueryWait");
+    if (qobject_cast<TfrmQueryWait *>(dialog) && !expectsWait)
         return;
     if (dialog == FCurrent) {
         if (FSinceSteps.isValid() && FSinceSteps.elapsed() > LeftOpenMs) {

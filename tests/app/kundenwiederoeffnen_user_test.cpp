@@ -5,6 +5,7 @@
 // stops, and the message says how far it came.
 
 #include "seitentext.h"
+#include "sqlbedingung.h"
 #include "usersupport/userdriver.h"
 
 #include "addresses/kundenfrm.h"
@@ -142,12 +143,7 @@ TEST(KundenfensterAmNaechstenTag, AKeptConditionThatNowFailsLeavesTheWindowOpenO
     user.SideBar(QStringLiteral("Kunden"));
     user.Tab(QStringLiteral("Liste"));
     user.WhenDialog<TfrmZNFilter>([&user](TfrmZNFilter *filter) {
-        user.Click(QStringLiteral("Neu"));
-        if (user.Text(QStringLiteral("Filter aktiv")) == u"N")
-            user.Click(QStringLiteral("Filter aktiv"));
-        user.Click(QStringLiteral("SQL"));
-        QTest::mouseClick(filter->synedtSQL->viewport(), Qt::LeftButton);
-        user.Wait();
+        NeueSqlBedingung(user, filter);
         user.Type(QStringLiteral("cast(K.PLZ as integer) >= 80000"));
         user.Answers().Answer(mrYes, QStringLiteral("Es wurden 600 Einträge gefunden."));
         user.Click(QStringLiteral("OK"));

@@ -7,6 +7,7 @@
 // German, and the list opens without them; a condition that only reads the
 // list's rows filters them.
 
+#include "sqlbedingung.h"
 #include "usersupport/userdriver.h"
 
 #include "base/zdstr.h"
@@ -92,13 +93,8 @@ TEST(RohbedingungAlsBenutzer, AConditionInSQLFiltersWithinTheListAndReadsNothing
                 user.Answers().Answer(mrYes, frage);
                 user.Click(QStringLiteral("Alle löschen"));
             }
-            user.Click(QStringLiteral("Neu"));
             // A refused condition's filter was switched off.
-            if (user.Text(QStringLiteral("Filter aktiv")) == u"N")
-                user.Click(QStringLiteral("Filter aktiv"));
-            user.Click(QStringLiteral("SQL"));
-            QTest::mouseClick(filter->synedtSQL->viewport(), Qt::LeftButton);
-            user.Wait();
+            NeueSqlBedingung(user, filter);
             if (f.Einfuegen) {
                 QGuiApplication::clipboard()->setText(f.Bedingung);
                 user.Key(Qt::Key_V, Qt::ControlModifier);

@@ -19,14 +19,6 @@
 
 namespace {
 
-// The printed line that holds the text, blanks folded.
-QString Zeile(const QString &text, const QString &enthaelt) {
-  for (const QString &line : text.split(u'\n'))
-    if (line.contains(enthaelt))
-      return line.simplified();
-  return QString();
-}
-
 // The same without blanks: the columns of a row as pdftotext spaces them.
 QString Kompakt(const QString &text, const QString &enthaelt) {
   return Zeile(text, enthaelt).remove(u' ');

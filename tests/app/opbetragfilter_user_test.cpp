@@ -74,7 +74,7 @@ protected:
 };
 
 // The line of the printed text that holds the words, blanks simplified.
-QString Zeile(const QString &text, const QString &anfang)
+QString ZeileAb(const QString &text, const QString &anfang)
 {
     for (const QString &line : text.split(u'\n'))
         if (line.simplified().startsWith(anfang))
@@ -97,9 +97,9 @@ TEST_F(OPBetragFilter, TheRangeAndThePrintTakeTheAmountTheListShows)
     EXPECT_EQ(Gefunden(QStringLiteral("-10"), QStringLiteral("1000")), (QStringList{gemahnt, teilbezahlt}));
 
     const QString text = Liste();
-    EXPECT_TRUE(Zeile(text, Gemahnt + QStringLiteral(" 10001")).endsWith(QStringLiteral(" 119,00 -6,00")))
+    EXPECT_TRUE(ZeileAb(text, Gemahnt + QStringLiteral(" 10001")).endsWith(QStringLiteral(" 119,00 -6,00")))
         << text.toStdString();
-    EXPECT_TRUE(Zeile(text, Teilbezahlt + QStringLiteral(" 10001")).endsWith(QStringLiteral(" 1.190,00 690,00")))
+    EXPECT_TRUE(ZeileAb(text, Teilbezahlt + QStringLiteral(" 10001")).endsWith(QStringLiteral(" 1.190,00 690,00")))
         << text.toStdString();
-    EXPECT_EQ(Zeile(text, QStringLiteral("Summe")), QStringLiteral("Summe 1.309,00 684,00")) << text.toStdString();
+    EXPECT_EQ(ZeileAb(text, QStringLiteral("Summe")), QStringLiteral("Summe 1.309,00 684,00")) << text.toStdString();
 }

@@ -31,15 +31,6 @@
 
 namespace {
 
-// The printed line that holds the text, blanks folded.
-QString Zeile(const QString &text, const QString &enthaelt)
-{
-    for (const QString &line : text.split(u'\n'))
-        if (line.contains(enthaelt))
-            return line.simplified();
-    return QString();
-}
-
 QString Betrag(const QVariant &wert)
 {
     return LLFormatNumber(TBcd::Parse(wert.toString()), QStringLiteral("--,---,--&.##"));

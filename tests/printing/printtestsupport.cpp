@@ -167,6 +167,14 @@ QString PdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QString Zeile(const QString &text, const QString &enthaelt)
+{
+    for (const QString &line : text.split(u'\n'))
+        if (line.contains(enthaelt))
+            return line.simplified();
+    return QString();
+}
+
 std::vector<std::vector<TPdfWord>> PdfWords(const QString &pdf)
 {
     QProcess process;

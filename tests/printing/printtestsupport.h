@@ -101,6 +101,10 @@ std::vector<QStringList> PageTexts(const TLLPages &pages);
 QString PdfText(const QString &pdf);
 bool PdfToTextInstalled();
 
+// The first printed line of `text` that holds `enthaelt`, blanks folded;
+// empty when none does.
+QString Zeile(const QString &text, const QString &enthaelt);
+
 // The words of each page of a PDF as pdftotext -bbox reads them, their
 // boxes (the glyphs' advance and the font's height) in millimetres from
 // the page's top left corner.

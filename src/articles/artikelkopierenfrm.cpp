@@ -71,8 +71,11 @@ void TfrmArtikelKopieren::StartCreate()
     auto *zielLayout = new QFormLayout(ziel);
     edtNeueNr = KopierenFeld("edtNeueNr", false);
     zielLayout->addRow(Beschriftung(QStringLiteral("&Neue Artikelnummer"), edtNeueNr), edtNeueNr);
+    // The field is left also as the window closes (Escape, Ctrl+F4, the X):
+    // hidden, or after the copy was dropped and the article object stands on
+    // the source again. The number then goes nowhere.
     connect(edtNeueNr, &QLineEdit::editingFinished, this, [this] {
-        if (edtNeueNr->isModified())
+        if (edtNeueNr->isModified() && !FErledigt && isVisible())
             RunReportingErrors([this] { NummerGeaendert(); });
     });
 
@@ -194,20 +197,36 @@ void TfrmArtikelKopieren::Verwerfen()
     Zeige(FQuelleLfdnr);
 }
 
+// Closed without OK: as "&Abbruch". A failed delete has been shown and keeps the dialog.
+bool TfrmArtikelKopieren::VerworfenOderErledigt()
+{
+    // Without an article object (a window not opened for a copy) there is nothing to drop.
+    if (FErledigt || !Neu())
+        return true;
+    try {
+        Verwerfen();
+        return true;
+    } catch (...) {
+        ApplicationHandleException(std::current_exception());
+        return false;
+    }
+}
+
 void TfrmArtikelKopieren::closeEvent(QCloseEvent *event)
 {
-    // Closed without OK: as "&Abbruch". A failed delete has been shown and keeps the dialog.
-    if (!FErledigt) {
-        try {
-            Verwerfen();
-        } catch (...) {
-            ApplicationHandleException(std::current_exception());
-            event->ignore();
-            return;
-        }
+    if (!VerworfenOderErledigt()) {
+        event->ignore();
+        return;
     }
     OptionenSpeichern();
     TfrmZNBaseMDI::closeEvent(event);
+}
+
+// Escape ends the window here without a close event: the copy goes as well.
+void TfrmArtikelKopieren::done(int result)
+{
+    if (VerworfenOderErledigt())
+        TfrmZNBaseMDI::done(result);
 }
 
 void TfrmArtikelKopieren::Zeige(qint64 lfdnr)

@@ -41,11 +41,13 @@ protected:
     void StartDestroy() override;
     void OpenMDIDialog(qint64 lfdnr) override;
     void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
 
 private:
     TCustomArtikel *Neu() const;
     // Deletes the new article and shows the source again (once).
     void Verwerfen();
+    bool VerworfenOderErledigt();
     // The choices into the user's settings, as the dialog closes.
     void OptionenSpeichern() const;
     // The article window shows the article again.

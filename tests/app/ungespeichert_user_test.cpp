@@ -6,6 +6,7 @@
 // at their columns; a new record left unsaved leaves no row behind.
 
 #include "optionenseite.h"
+#include "titelleiste.h"
 #include "usersupport/userdriver.h"
 
 #include "addresses/kundenfrm.h"
@@ -52,30 +53,6 @@ void MeiersKarte(TUserDriver &user)
             return;
         }
     FAIL() << "Meier steht nicht in der Liste";
-}
-
-// The X in the title bar of the active list window's frame.
-void XDerTitelleiste(TUserDriver &user)
-{
-    auto *rahmen = qobject_cast<QMdiSubWindow *>(user.ActiveWindow()->parentWidget());
-    ASSERT_TRUE(rahmen);
-    ASSERT_FALSE(rahmen->isMaximized());
-    QStyleOptionTitleBar titel;
-    titel.initFrom(rahmen);
-    titel.subControls = QStyle::SC_All;
-    titel.titleBarFlags = rahmen->windowFlags();
-    titel.titleBarState = int(rahmen->windowState());
-    titel.text = rahmen->windowTitle();
-    titel.rect = QRect(0, 0, rahmen->width(), rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titel, rahmen));
-    const QRect x =
-        rahmen->style()->subControlRect(QStyle::CC_TitleBar, &titel, QStyle::SC_TitleBarCloseButton, rahmen);
-    ASSERT_TRUE(x.isValid());
-    // The frame lights the button the mouse is over; a click takes that one.
-    QMouseEvent darueber(QEvent::MouseMove, QPointF(x.center()), QPointF(rahmen->mapToGlobal(x.center())),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(rahmen, &darueber);
-    QTest::mouseClick(rahmen, Qt::LeftButton, Qt::NoModifier, x.center());
-    user.Wait();
 }
 
 struct TSchliessWeg {

@@ -219,17 +219,22 @@ void Type(QWidget *target, const QString &text)
     }
 }
 
-// The customer window opened as from the side bar, at the size of the
-// screen, painted.
+// A list window opened as from the side bar, at the size of the screen,
+// painted.
+template <class TForm> TForm *OpenListWindow(const char *what)
+{
+    auto *form = GetMDIForm<TForm>(nullptr, 0, 0, false);
+    if (!form)
+        throw Exception(QStringLiteral("the %1 window could not be opened").arg(QLatin1String(what)));
+    form->resize(1280, 800);
+    form->show();
+    Settle();
+    return form;
+}
+
 TfrmKunden *OpenCustomerWindow()
 {
-    auto *kunden = GetMDIForm<TfrmKunden>(nullptr, 0, 0, false);
-    if (!kunden)
-        throw Exception(QStringLiteral("the customer window could not be opened"));
-    kunden->resize(1280, 800);
-    kunden->show();
-    Settle();
-    return kunden;
+    return OpenListWindow<TfrmKunden>("customer");
 }
 
 // Closed, with the state it parks for its next opening: the next opening
@@ -469,12 +474,7 @@ int main(int argc, char **argv)
         const QString gesucht = QStringLiteral("A%1").arg(articles / 2, 7, 10, QLatin1Char('0'));
         FillArticles(file, articles);
         std::printf("\n== article window, %d articles (pages of its threshold) ==\n", articles);
-        auto *artikel = GetMDIForm<TfrmArtikel>(nullptr, 0, 0, false);
-        if (!artikel)
-            throw Exception(QStringLiteral("the article window could not be opened"));
-        artikel->resize(1280, 800);
-        artikel->show();
-        Settle();
+        auto *artikel = OpenListWindow<TfrmArtikel>("article");
         TWindowBench articleWindow{bench, raw, *artikel, answers};
         TfraGridBase &articleFrame = *artikel->ActiveGridFrame;
         const auto allArticles = [&] { ShowAll(artikel->tcFlt, articleFrame); };
